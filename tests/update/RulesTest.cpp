@@ -1,0 +1,219 @@
+#include "support/Await.h"
+#include "update/Feed.h"
+#include "update/Makers.h"
+#include "update/Version.h"
+
+#include <gmock/gmock.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace quillon::test {
+namespace {
+
+TEST(VersionTest, OrdersDottedVersions) {
+    const std::string huge(50, '9');
+    const std::vector<std::vector<std::string>> inOrder{
+        {"junk"},
+        {"v2.0", "v2"},
+        {"", "0", "0.0.0", "..", "()"},
+        {"1.0alpha", "1.0.alpha"},
+        {"1.0b2", "1.0-b2", "1.0b02"},
+        {"1.0b10"},
+        {"1.0.0b1"},
+        {"1.0", "1", "1.0.0", "01.00"},
+        {"1.0.1"},
+        {"1.9"},
+        {"1.10", "1.10.0"},
+        {"1.10.0.1"},
+        {"2", "2.0"},
+        {"99999999999999999999"},
+        {"100000000000000000000"},
+        {huge},
+        {huge + ".1"},
+    };
+    for (std::size_t left = 0; left < inOrder.size(); ++left) {
+        for (std::size_t right = 0; right < inOrder.size(); ++right) {
+            for (const std::string& one : inOrder[left]) {
+                for (const std::string& other : inOrder[right])
+                    EXPECT_EQ(compareVersions(one, other), left <=> right) << one << " " << other;
+            }
+        }
+    }
+}
+
+const std::string signature(86, 'A');
+
+std::string itemXml(const std::string& version, const std::string& url = "https://a.example/q.xz",
+                    const std::string& length = "7", const std::string& text = "") {
+    return "<item><quillon:version>" + version + "</quillon:version>" + text + "<enclosure url='" +
+           url + "' length='" + length + "' type='application/x-xz' quillon:edSignature='B" +
+           signature.substr(1) + "=='/></item>";
+}
+
+std::string feed(const std::string& items) {
+    return "<?xml version='1.0' encoding='utf-8'?><rss version='2.0' "
+           "xmlns:quillon='urn:dev.vostrel.quillon:update'><channel><title>Quillon</title>" +
+           items + "</channel></rss>";
+}
+
+std::optional<std::vector<FeedItem>> parsed(const std::string& xml) {
+    return parseFeed(QByteArray::fromStdString(xml));
+}
+
+TEST(FeedTest, ReadsItems) {
+    const auto items = parsed(
+        feed(itemXml(" 42 ", "https://a.example/q?a=1&amp;b=2", "123456789",
+                     "<quillon:shortVersion>1.1</quillon:shortVersion><unknown><version>9</version>"
+                     "</unknown><description><![CDATA[<p>Sch&ouml;n]]> &amp; <b>neu</b>"
+                     "</description><quillon:minimumSystemVersion>5.10"
+                     "</quillon:minimumSystemVersion>") +
+             itemXml("43")));
+    ASSERT_TRUE(items && items->size() == 2);
+    FeedItem expected{.version = "42",
+                      .shortVersion = "1.1",
+                      .notes = "<p>Sch&ouml;n & neu",
+                      .minimumSystemVersion = "5.10",
+                      .url = "https://a.example/q?a=1&b=2",
+                      .length = 123'456'789};
+    expected.signature[0] = 4;
+    EXPECT_EQ(items->front(), expected);
+    EXPECT_EQ(items->back().shortVersion, "43");
+}
+
+TEST(FeedTest, LeavesOutWhatCannotBeUsed) {
+    const std::string unusable[]{
+        itemXml(""),
+        itemXml("1", "http://a.example/q"),
+        itemXml("1", ""),
+        itemXml("1", "https://a.example/q", "0"),
+        itemXml("1", "https://a.example/q", "-7"),
+        itemXml("1", "https://a.example/q", "7 MB"),
+        itemXml("1", "https://a.example/q", "99999999999999999999"),
+        itemXml("1", "https://a.example/q", "500000001"),
+        "<item><quillon:version>1</quillon:version></item>",
+        "<item xmlns:quillon='urn:other'>" + itemXml("1").substr(6),
+        "<quillon:item><quillon:version>1</quillon:version></quillon:item>",
+        QString::fromStdString(itemXml("1")).replace(u"=='"_qs, u"'"_qs).toStdString(),
+    };
+    for (const std::string& each : unusable) {
+        const auto items = parsed(feed(each + itemXml("2")));
+        ASSERT_TRUE(items) << each;
+        EXPECT_EQ(items->size(), 1U) << each;
+    }
+}
+
+TEST(FeedTest, RefusesABrokenFeedWhole) {
+    std::string bomb = "<!DOCTYPE rss [<!ENTITY a 'aaaaaaaaaa'>";
+    for (char name = 'b'; name < 'k'; ++name) {
+        const std::string before = std::string{"&"} + static_cast<char>(name - 1) + ";";
+        bomb += std::string{"<!ENTITY "} + name + " '" + before + before + before + before + "'>";
+    }
+    const std::string whole = feed(itemXml("2"));
+    std::string deep;
+    for (int level = 0; level < 100'000; ++level)
+        deep += "<b>";
+    std::string many;
+    for (std::size_t count = 0; count <= maximumFeedItems; ++count)
+        many += itemXml("1");
+    const std::string broken[]{
+        "",
+        "{}",
+        "<html><body/></html>",
+        whole.substr(0, whole.size() - 1),
+        whole + "<more/>",
+        bomb + "]><rss><channel><item><description>&j;</description></item></channel></rss>",
+        "<!DOCTYPE rss SYSTEM 'file:///etc/passwd'><rss/>",
+        feed("<item><description>&secret;</description></item>"),
+        feed("<item><description>" + deep),
+        feed(many),
+        feed("<item>\xff\xfe</item>"),
+    };
+    for (const std::string& each : broken)
+        EXPECT_FALSE(parsed(each)) << each.substr(0, 200);
+}
+
+TEST(FeedTest, OffersTheNewestThatFits) {
+    const auto item = [](const std::string& version, const std::string& system) {
+        return FeedItem{.version = version, .minimumSystemVersion = system};
+    };
+    const std::vector<FeedItem> items{item("1.9", ""), item("1.10", "6.1"), item("1.2", ""),
+                                      item("2.0", "6.10")};
+    struct Case {
+        const char* current;
+        const char* system;
+        const char* skipped;
+        const char* offered;
+    };
+    const Case cases[]{
+        {"1.0", "6.1.0", "", "1.10"},  {"1.0", "6.0.9", "", "1.9"},     {"1.0", "6.10", "", "2.0"},
+        {"1.10", "6.1", "", nullptr},  {"1.10.0", "6.1", "", nullptr},  {"3", "7", "", nullptr},
+        {"1.0", "6.1", "1.9", "1.10"}, {"1.0", "6.1", "1.10", nullptr}, {"", "", "", "1.9"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string{each.current} + ' ' + each.system + ' ' + each.skipped);
+        const FeedItem* found = newestUpdate(items, each.current, each.system, each.skipped);
+        EXPECT_STREQ(found ? found->version.c_str() : nullptr, each.offered);
+    }
+}
+
+TEST(FeedTest, AllowsSecureAddressesAndThisMachine) {
+    const char* const allowed[]{"https://a.example",   "https://a.example:8443/x?y=@#z",
+                                "HTTPS://A.EXAMPLE/q", "http://127.0.0.1:8080/feed",
+                                "http://127.255.0.3/", "http://localhost:1/x",
+                                "http://[::1]:80/x",   "https://a.example/@x"};
+    const char* const refused[]{"",
+                                "a.example/feed",
+                                "/feed",
+                                "file:///etc/passwd",
+                                "ftp://127.0.0.1/",
+                                "http://a.example/",
+                                "http://127.0.0.1@evil.example/",
+                                "http://127.0.0.1:80@evil.example/",
+                                "http://127.0.0.1.evil.example/",
+                                "http://127.0.0.1\\@evil.example/",
+                                "http://evil.example\\@127.0.0.1/",
+                                "http://evil.example#@127.0.0.1/",
+                                "http://localhost.evil.example/",
+                                "http://128.0.0.1/",
+                                "http://0.0.0.0/",
+                                "http://[::ffff:1.2.3.4]/",
+                                "https://user:secret@a.example/",
+                                "https://@a.example/",
+                                "https:///feed",
+                                "https://a.example/ b",
+                                "https://a.example/\nx",
+                                "javascript:https://a.example"};
+    for (const char* url : allowed)
+        EXPECT_TRUE(isAllowedUrl(url)) << url;
+    for (const char* url : refused)
+        EXPECT_FALSE(isAllowedUrl(url)) << url;
+}
+
+TEST(SignatureTest, TakesWhatOtherToolsSign) {
+    const QTemporaryDir folder;
+    const auto run = [&](const QString& arguments) {
+        QProcess tool;
+        tool.setWorkingDirectory(folder.path());
+        tool.start(QStringLiteral("openssl"), arguments.split(u' '));
+        EXPECT_TRUE(tool.waitForFinished() && tool.exitCode() == 0) << arguments.toStdString();
+        return tool.readAllStandardOutput();
+    };
+    const std::filesystem::path file = folder.filePath(QStringLiteral("file")).toStdString();
+    writeFile(file, std::string(300'000, 'q'));
+    run(QStringLiteral("genpkey -algorithm ed25519 -out key"));
+    const QByteArray der = run(QStringLiteral("pkey -in key -pubout -outform DER"));
+    const QByteArray bytes = run(QStringLiteral("pkeyutl -sign -rawin -inkey key -in file"));
+    const auto key = parsePublicKey(der.right(32).toBase64().toStdString());
+    const auto signed_ = parseSignature(bytes.toBase64().toStdString());
+    ASSERT_TRUE(key && signed_);
+    EXPECT_TRUE(isSigned(file, *signed_, *key));
+    EXPECT_FALSE(isSigned(file.parent_path(), *signed_, *key));
+    EXPECT_FALSE(parsePublicKey(der.right(31).toBase64().toStdString()));
+    EXPECT_FALSE(parsePublicKey(der.right(33).toBase64().toStdString()));
+    EXPECT_FALSE(parseSignature("not base64"));
+}
+
+} // namespace
+} // namespace quillon::test
